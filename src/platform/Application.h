@@ -1,0 +1,20 @@
+// The toolkit, set up for this program.
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace outragix {
+
+class Application : public QApplication {
+public:
+    Application();
+
+private:
+    QTranslator french_;
+};
+
+// Ends the program, whatever windows exist and without asking any of them.
+void End();
+
+} // namespace outragix

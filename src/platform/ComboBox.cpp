@@ -1,0 +1,48 @@
+#include "platform/ComboBox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <limits>
+
+namespace outragix {
+
+ComboBox::ComboBox(QWidget* container, const QString& name, Place place, const QString& meaning,
+                   const QStringList& items)
+    : Control(container, name, place) {
+    setAccessibleName(meaning);
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(NoInsert);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    addItems(items);
+    setCurrentIndex(-1);
+}
+
+void ComboBox::setText(const QString& text) {
+    setEditText(text);
+    lineEdit()->setCursorPosition(0); // a narrow box shows the start of its text, not the end
+}
+
+void ComboBox::onChange(std::function<void(const QString&)> action) {
+    connect(this, &QComboBox::editTextChanged, this, std::move(action));
+}
+
+// A list as narrow as its box would shorten the longer items.
+void ComboBox::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                            view()->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
+}
+
+// A wheel turned while the pointer merely passes over the box would replace what was typed there.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace outragix

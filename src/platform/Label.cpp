@@ -1,0 +1,39 @@
+#include "platform/Label.h"
+
+#include "platform/Look.h"
+
+#include <QMouseEvent>
+
+namespace outragix {
+
+Label::Label(QWidget* container, const QString& name, Place place, const QString& text,
+             const LabelLook& look)
+    : Control(container, name, place) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFont(screenFont(look.font));
+    setColours(*this, look.ground, look.ink);
+    setWordWrap(look.wraps);
+    if (look.bordered)
+        setFrameStyle(WinPanel | Sunken);
+
+    // A text one pixel too tall gives up the blank above its capitals rather than its descenders.
+    const bool barelyTooTall = heightForWidth(width()) == height() + 1;
+    setAlignment((barelyTooTall ? Qt::AlignBottom : Qt::AlignTop) |
+                 (look.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+}
+
+Link::Link(QWidget* container, const QString& name, Place place, const QString& text,
+           const LabelLook& look, Action onClick)
+    : Label(container, name, place, text, look), onClick_(std::move(onClick)) {}
+
+void Link::mousePressEvent(QMouseEvent* event) {
+    event->accept(); // so that the release comes here too
+}
+
+void Link::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        onClick_();
+}
+
+} // namespace outragix
