@@ -3,20 +3,25 @@
 
 #include <QFont>
 
+#include <array>
+
 namespace outragix {
 
-// A named face and what serves where it is not installed. The desktop's own fallback is often so
-// much wider that the headings would overflow.
+// A named face and what serves where it cannot be had. The desktop's own fallback is often so much
+// wider that the headings would overflow.
 struct Face {
     const char* name;
-    const char* standIn;
+    std::array<const char*, 2> standIns; // for Linux and for Windows, of identical measures
 };
 
 namespace faces {
-constexpr Face msSansSerif{"MS Sans Serif", "Liberation Sans"};
-constexpr Face arial{"Arial", "Liberation Sans"};
-constexpr Face timesNewRoman{"Times New Roman", "Liberation Serif"};
-constexpr Face sylfaen{"Sylfaen", "Liberation Serif"};
+constexpr std::array sans{"Liberation Sans", "Arial"};
+constexpr std::array serif{"Liberation Serif", "Times New Roman"};
+
+constexpr Face msSansSerif{"MS Sans Serif", sans};
+constexpr Face arial{"Arial", sans};
+constexpr Face timesNewRoman{"Times New Roman", serif};
+constexpr Face sylfaen{"Sylfaen", serif};
 } // namespace faces
 
 struct Font {

@@ -19,6 +19,8 @@ Qt::WindowFlags flagsFor(Border border) {
             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (border == Border::Sizable)
         flags |= Qt::WindowMaximizeButtonHint;
+    if (border == Border::Fixed)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
 }
 
