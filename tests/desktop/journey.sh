@@ -25,8 +25,8 @@ start_print_server() {
 
 start_browser() {
     mkdir "$scratch/bin"
-    # shellcheck disable=SC2016 # for the stand-in to expand
-    printf '#!/bin/sh\necho "$1" >>%s\n' "$scratch/pages" >"$scratch/bin/xdg-open"
+    # shellcheck disable=SC2016 # for the stand-in to expand; Wine adds a final slash
+    printf '#!/bin/sh\necho "${1%%/}" >>%s\n' "$scratch/pages" >"$scratch/bin/xdg-open"
     chmod +x "$scratch/bin/xdg-open"
     export PATH=$scratch/bin:$PATH
     : >"$scratch/pages"
