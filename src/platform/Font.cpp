@@ -2,18 +2,12 @@
 
 #include "platform/Twips.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace outragix {
 
 QFont printerFont(const Font& font) {
-    QStringList families(font.face.standIns.begin(), font.face.standIns.end());
-    // A bitmap face, as MS Sans Serif is on Windows, comes out of Qt one size too large for its
-    // boxes and cannot follow the screen's scale.
-    if (QFontDatabase::isSmoothlyScalable(font.face.name))
-        families.prepend(font.face.name);
-    QFont result(families);
+    QFont result(QStringList{font.face.name, font.face.standIn});
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     result.setUnderline(font.underlined);

@@ -3,25 +3,23 @@
 
 #include <QFont>
 
-#include <array>
-
 namespace outragix {
 
-// A named face and what serves where it cannot be had. The desktop's own fallback is often so much
-// wider that the headings would overflow.
+// A named face and what serves where it is not installed. The desktop's own fallback is often so
+// much wider that the headings would overflow.
 struct Face {
     const char* name;
-    std::array<const char*, 2> standIns; // for Linux and for Windows, of identical measures
+    const char* standIn;
 };
 
 namespace faces {
-constexpr std::array sans{"Liberation Sans", "Arial"};
-constexpr std::array serif{"Liberation Serif", "Times New Roman"};
+constexpr Face arial{"Arial", "Liberation Sans"};
+constexpr Face timesNewRoman{"Times New Roman", "Liberation Serif"};
+constexpr Face sylfaen{"Sylfaen", "Liberation Serif"};
 
-constexpr Face msSansSerif{"MS Sans Serif", sans};
-constexpr Face arial{"Arial", sans};
-constexpr Face timesNewRoman{"Times New Roman", serif};
-constexpr Face sylfaen{"Sylfaen", serif};
+// The real one is a bitmap face: Qt draws it one size too large for its boxes, and it cannot follow
+// the screen's scale. Arial has nearly its measures, and exactly those of Liberation Sans.
+constexpr Face msSansSerif = arial;
 } // namespace faces
 
 struct Font {
