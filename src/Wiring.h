@@ -1,4 +1,4 @@
-// The one place that knows all seven windows.
+// The one place that knows all seven window classes.
 #pragma once
 
 #include "platform/Instances.h"

@@ -23,13 +23,11 @@ QString authorsNote() {
 }
 
 QString advertisement() {
-    return "Coup de pouce : Vous aimez les mangas? les dessins  aimés japonnais?"
-           " " +
+    return "Coup de pouce : Vous aimez les mangas? les dessins  aimés japonnais? " +
            names::partnerSeries +
            "... Alors venez partager vos films d'animation, légalement et gratuitement, sur " +
            addresses::partner + " rubrique \"" + names::partnerSection +
-           "\". "
-           "A bientôt. Jettez y un oeil le site est joli et le hub sympa donc... allez les "
+           "\". A bientôt. Jettez y un oeil le site est joli et le hub sympa donc... allez les "
            "curieux!";
 }
 

@@ -37,7 +37,7 @@ creation::creation()
     banner({1800, 0, 7680, 1080});
 
     // Where the frame of a heading overlaps that of its slots, it comes second and stays whole.
-    auto* frame = new Frame(this, "Frame1", {120, 1920, 4215, 495}, {}, {.bold = true});
+    auto* frame = new Frame(this, "Frame1", {120, 1920, 4215, 495});
     slot(frame, 1, {120, 120, 2535, 315});
     slot(frame, 2, {2640, 120, 1455, 315});
     frame = new Frame(this, "Frame2", {120, 1080, 4215, 855});

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int captionFlags = int{Qt::AlignHCenter | Qt::AlignBottom} | Qt::TextWordWrap;
 
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 } // namespace
 
 Button::Button(QWidget* container, const QString& name, Place place, const QString& caption,
@@ -29,11 +33,19 @@ QRect Button::captionArea() const {
     return fontMetrics().boundingRect(face(), captionFlags, text());
 }
 
-// Outside a dialog, Qt presses the focused button with Space alone.
+// Outside a dialog, Qt presses the focused button with Space alone. Enter too clicks only when it
+// is released, or else a held key would repeat into the text box that the click has just focused.
 void Button::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    if (!isEnter(*event))
         QPushButton::keyPressEvent(event);
     else if (!event->isAutoRepeat())
+        setDown(true);
+}
+
+void Button::keyReleaseEvent(QKeyEvent* event) {
+    if (!isEnter(*event))
+        QPushButton::keyReleaseEvent(event);
+    else if (!event->isAutoRepeat() && isDown())
         click();
 }
 
@@ -62,6 +74,13 @@ OptionButton::OptionButton(QWidget* container, const QString& name, Place place,
                            const QString& meaning)
     : Control(container, name, place) {
     setAccessibleName(meaning);
+}
+
+// Qt's arrow keys carry the selection along only when they start from the selected button.
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        setChecked(true);
+    QRadioButton::keyPressEvent(event);
 }
 
 // Without a text, Qt would answer on the small circle alone.

@@ -28,6 +28,7 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     QRect face() const;
 
@@ -41,6 +42,7 @@ public:
     OptionButton(QWidget* container, const QString& name, Place place, const QString& meaning);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& point) const override;
 };
 

@@ -30,11 +30,14 @@ void ComboBox::onChange(std::function<void(const QString&)> action) {
     connect(this, &QComboBox::editTextChanged, this, std::move(action));
 }
 
-// A list as narrow as its box would shorten the longer items.
 void ComboBox::showPopup() {
+    // A list as narrow as its box would shorten the longer items.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) +
                             view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
+    // With nothing highlighted, Qt would still let Enter put the first item over the typed text.
+    if (currentIndex() < 0)
+        view()->selectionModel()->clearCurrentIndex();
 }
 
 // A wheel turned while the pointer merely passes over the box would replace what was typed there.

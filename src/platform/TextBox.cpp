@@ -46,10 +46,16 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
     return data;
 }
 
+// Qt's own paste interprets Markdown, and crashes on an empty clipboard.
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (wrapModeFor(source->text()) == QTextOption::WrapAnywhere)
+    const QString pasted = source ? source->text() : QString();
+    if (pasted.isEmpty())
+        return;
+    // This lasts until the text is replaced, since an undo can bring a deleted word back.
+    if (wrapModeFor(pasted) == QTextOption::WrapAnywhere)
         setWordWrapMode(QTextOption::WrapAnywhere);
-    QPlainTextEdit::insertFromMimeData(source);
+    insertPlainText(pasted);
+    ensureCursorVisible();
 }
 
 } // namespace outragix

@@ -1,6 +1,5 @@
 #include "platform/Window.h"
 
-#include "platform/Control.h"
 #include "platform/Look.h"
 
 #include <QCloseEvent>

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "platform/Colours.h"
+#include "platform/Control.h"
 #include "platform/Picture.h"
-#include "platform/Twips.h"
 #include "platform/WindowId.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace outragix {
@@ -38,7 +37,7 @@ public:
     // Shows the window, restores it if it is minimised and brings it to the front.
     void present();
 
-    void onClose(std::function<void()> action) { onClose_ = std::move(action); }
+    void onClose(Action action) { onClose_ = std::move(action); }
 
 protected:
     // The first control has the focus when the window is first shown.
@@ -52,7 +51,7 @@ private:
     Border border_;
     QPixmap background_;
     std::vector<QWidget*> tabStops_;
-    std::function<void()> onClose_ = [] {};
+    Action onClose_ = [] {};
 };
 
 } // namespace outragix

@@ -130,6 +130,21 @@ private Q_SLOTS:
         QCOMPARE(letter.text(), "x");
     }
 
+    void holdingEnterOnCopyDoesNotTypeOverTheText() {
+        Window& window = open(windows::jargon);
+        pasteInto(find(window, "Text1"), "kept");
+        QApplication::clipboard()->clear();
+        button(window, "Copiez").setFocus();
+
+        QTest::keyPress(window.windowHandle(), Qt::Key_Return);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
+        QApplication::sendEvent(window.focusWidget(), &repeat);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+
+        QCOMPARE(find<TextBox>(window, "Text1").text(), "kept");
+        QCOMPARE(clipboard(), "kept");
+    }
+
     void failedPrintIsReportedAndKeepsTheText() {
         Window& window = open(windows::jargon);
         pasteInto(find(window, "Text1"), "kept");

@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/desktop.sh"
 
 step() { echo "- $*"; }
+not() { ! "$@"; }
 
 start_print_server() {
     local cups=$scratch/cups
@@ -38,14 +39,14 @@ start_program() {
     eventually shown home
 }
 
-ended() { ! kill -0 "$program" 2>/dev/null; }
 ends_well() {
-    eventually ended
+    eventually not test -e "/proc/$program"
     wait "$program" || fail "the program ended with status $?"
 }
 
 opened() { [[ $(xargs <"$scratch/pages") == "$*" ]]; }
-placed() { [[ $(xwininfo -id "$(window "$1")" | awk '/Absolute/ { print $NF }' | xargs) == "$2 $3" ]]; }
+place_of() { xwininfo -id "$(window "$1")" | awk '/Absolute/ { print $NF }' | xargs; }
+placed() { [[ $(place_of "$1") == "${*:2}" ]]; }
 clipboard_matches() { [[ $(pasted) =~ $1 ]]; }
 clipboard_is() { [[ $(pasted) == "$1" ]]; }
 put_on_clipboard() { xclip -selection clipboard &>/dev/null; }
@@ -135,15 +136,16 @@ reading_about_it() {
     step "help hides and returns where it was moved to, and leads to the credits and their links"
     press automatic help
     activate help
-    xdotool windowmove "$(window help)" 50 60
-    eventually eval '! placed help 239 171'
     local place
-    place=$(xwininfo -id "$(window help)" | awk '/Absolute/ { print $NF }' | xargs)
+    place=$(place_of help)
+    xdotool windowmove "$(window help)" 50 60
+    eventually not placed help "$place"
+    place=$(place_of help)
     xdotool key alt+o
     eventually shown automatic
     press automatic help
     activate help
-    eventually placed help "${place% *}" "${place#* }"
+    eventually placed help "$place"
     xdotool key alt+c
     : >"$scratch/pages"
     click about 100 226

@@ -42,6 +42,14 @@ private Q_SLOTS:
         }
     }
 
+    void enterInAListWithNothingHighlightedPicksNothing() {
+        auto& combo = find<ComboBox>(open(windows::creative), "Combo11");
+        pasteInto(combo, "typed");
+        press(combo, Qt::Key_F4);
+        QTest::keyClick(combo.view(), Qt::Key_Return);
+        QCOMPARE(combo.currentText(), "typed");
+    }
+
     void wheelSparesAComboThatIsNotFocused() {
         auto& combo = find<ComboBox>(open(windows::creative), "Combo11");
         QWheelEvent turn({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
@@ -60,6 +68,25 @@ private Q_SLOTS:
         QCOMPARE(box.text(), "a\u00A0!\r\nb\r\nc\r\nd\r\n\r\n");
         QCOMPARE(clipboard(), box.text());
         QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    }
+
+    void pastingAnEmptyClipboardChangesNothing() {
+        auto& box = find<TextBox>(open(windows::creative), "Text1");
+        pasteInto(box, "kept");
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        press(box, Qt::CTRL | Qt::Key_A);
+        press(box, Qt::CTRL | Qt::Key_V);
+        QCOMPARE(box.text(), "kept");
+    }
+
+    void pastedMarkdownIsNotInterpreted() {
+        auto& box = find<TextBox>(open(windows::creative), "Text1");
+        auto* copied = new QMimeData;
+        copied->setData("text/markdown", "**x**");
+        copied->setText("**x**");
+        QApplication::clipboard()->setMimeData(copied);
+        box.paste();
+        QCOMPARE(box.text(), "**x**");
     }
 
     void endlessWordDoesNotFreezeTheTextBox() {

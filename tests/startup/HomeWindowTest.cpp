@@ -28,6 +28,13 @@ private Q_SLOTS:
         }
     }
 
+    void arrowsSelectEvenFromAnOptionReachedByTab() {
+        Window& home = open(windows::home);
+        press(home, Qt::Key_Tab);
+        press(home, Qt::Key_Down);
+        QVERIFY(find<OptionButton>(home, "Option3").isChecked());
+    }
+
     void showingRightAfterClosingGivesAFreshWindow() {
         open(windows::jargon);
         Window& old = open(windows::home);
