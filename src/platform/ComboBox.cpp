@@ -35,9 +35,9 @@ void ComboBox::showPopup() {
     view()->setMinimumWidth(view()->sizeHintForColumn(0) +
                             view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
-    // With nothing highlighted, Qt would still let Enter put the first item over the typed text.
-    if (currentIndex() < 0)
-        view()->selectionModel()->clearCurrentIndex();
+    // The list starts on the item that the box shows, or on none. Qt would start on the first or
+    // the last picked, which a mere Enter would put over the text.
+    view()->setCurrentIndex(model()->index(findText(currentText()), 0));
 }
 
 // A wheel turned while the pointer merely passes over the box would replace what was typed there.

@@ -42,12 +42,15 @@ private Q_SLOTS:
         }
     }
 
-    void enterInAListWithNothingHighlightedPicksNothing() {
+    void openingTheListAndPressingEnterKeepsTheText() {
         auto& combo = find<ComboBox>(open(windows::creative), "Combo11");
-        pasteInto(combo, "typed");
-        press(combo, Qt::Key_F4);
-        QTest::keyClick(combo.view(), Qt::Key_Return);
-        QCOMPARE(combo.currentText(), "typed");
+        for (const char* text : {"in no list", "Voisin", "typed over a pick"}) {
+            pasteInto(combo, text);
+            press(combo, Qt::Key_F4);
+            QTest::keyClick(combo.view(), Qt::Key_Return);
+            QTest::keyClick(combo.view(), Qt::Key_Escape);
+            QCOMPARE(combo.currentText(), text);
+        }
     }
 
     void wheelSparesAComboThatIsNotFocused() {
