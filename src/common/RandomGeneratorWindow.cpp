@@ -50,8 +50,7 @@ void RandomGeneratorWindow::notice(Point viewport, Place label, Twips step, cons
     constexpr Colour ground = colours::inactiveCaption;
     Picture2 =
         new PictureBox(this, "Picture2", {viewport.x, viewport.y, 3135, 375}, {.ground = ground});
-    Label8 =
-        new Label(Picture2->inside(), "Label8", label, text, {.ground = ground, .wraps = false});
+    Label8 = new ScrollingLabel(Picture2->inside(), "Label8", label, text, ground);
     const ScrollingStrip strip{*Label8, *Picture2, step};
     new Timer(this, "Timer1", ScrollingStrip::interval, [strip] { strip.tick(); });
 }

@@ -3,6 +3,7 @@
 #include "platform/Look.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace outragix {
 
@@ -13,7 +14,7 @@ Label::Label(QWidget* container, const QString& name, Place place, const QString
     setText(text);
     setFont(screenFont(look.font));
     setColours(*this, look.ground, look.ink);
-    setWordWrap(look.wraps);
+    setWordWrap(true);
     if (look.bordered)
         setFrameStyle(WinPanel | Sunken);
 
@@ -21,6 +22,17 @@ Label::Label(QWidget* container, const QString& name, Place place, const QString
     const bool barelyTooTall = heightForWidth(width()) == height() + 1;
     setAlignment((barelyTooTall ? Qt::AlignBottom : Qt::AlignTop) |
                  (look.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+}
+
+ScrollingLabel::ScrollingLabel(QWidget* container, const QString& name, Place place,
+                               const QString& text, Colour ground)
+    : Label(container, name, place, text, {.ground = ground}), line_(text) {
+    setWordWrap(false);
+    line_.setTextFormat(Qt::PlainText);
+}
+
+void ScrollingLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter(this).drawStaticText(0, 0, line_);
 }
 
 Link::Link(QWidget* container, const QString& name, Place place, const QString& text,

@@ -1,4 +1,4 @@
-// Opaque labels of plain text, and labels that answer a click.
+// Opaque labels of plain text, standing, scrolling or answering a click.
 #pragma once
 
 #include "platform/Colours.h"
@@ -6,6 +6,7 @@
 #include "platform/Font.h"
 
 #include <QLabel>
+#include <QStaticText>
 
 namespace outragix {
 
@@ -15,13 +16,24 @@ struct LabelLook {
     Colour ground = colours::buttonFace;
     bool bordered = false;
     bool centred = false;
-    bool wraps = true;
 };
 
 class Label : public Control<QLabel> {
 public:
     Label(QWidget* container, const QString& name, Place place, const QString& text,
           const LabelLook& look = {});
+};
+
+// One line that is repainted many times a second, and so is laid out only once.
+class ScrollingLabel : public Label {
+public:
+    ScrollingLabel(QWidget* container, const QString& name, Place place, const QString& text,
+                   Colour ground);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    QStaticText line_;
 };
 
 class Link : public Label {
