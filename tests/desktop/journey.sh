@@ -62,9 +62,9 @@ printed() {
     job=$(printf '%s/cups/spool/d%05d-001' "$scratch" "$1")
     eventually test -s "$job"
     as_pdf "$job" "$scratch/job.pdf"
-    # Only what lies on the A4 sheet counts.
-    cmp <(pdftotext -raw -W 595 -H 842 "$scratch/job.pdf" - | tr -d '[:space:]') \
-        <(tr -d '[:space:]' <<<"$2") || fail "job $1 does not hold the text"
+    # Only what lies on the A4 sheet counts. Wine's driver names the hyphen's glyph a soft hyphen.
+    cmp <(pdftotext -raw -W 595 -H 842 "$scratch/job.pdf" - | sed 's/\xC2\xAD/-/g' |
+        tr -d '[:space:]') <(tr -d '[:space:]' <<<"$2") || fail "job $1 does not hold: $2"
 }
 
 closing_the_first_window() {
@@ -83,10 +83,10 @@ writing_a_letter() {
     eventually placed automatic 158 111
     press automatic generate
     click automatic 600 440
-    xdotool key ctrl+End type ' PS'
+    xdotool key ctrl+End type ' P-S'
     press automatic copy
     local line=$'[^\r\n]+' end=$'\r\n'
-    eventually clipboard_matches "^Espèce de $line$end$line ! ${end}Va $line ! ${end}Signé : Ton $line\\. PS\$"
+    eventually clipboard_matches "^Espèce de $line$end$line ! ${end}Va $line ! ${end}Signé : Ton $line\\. P-S\$"
     letter=$(pasted)
 }
 
