@@ -49,8 +49,7 @@ void Button::keyReleaseEvent(QKeyEvent* event) {
         click();
 }
 
-// QToolButton can put a caption under a picture, but it shortens the caption instead of wrapping
-// it.
+// QToolButton can put a caption under a picture, but shortens it instead of wrapping it.
 void Button::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) {
         QPushButton::paintEvent(event);

@@ -34,7 +34,7 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    clear();
+    clear(); // or the old text, perhaps endless, would be laid out again in the new mode
     setWordWrapMode(wrapModeFor(text));
     setPlainText(text);
 }

@@ -6,8 +6,8 @@
 namespace outragix {
 
 // Lines wrap between words, and inside a word that is wider than the line. For each line of such a
-// word Qt measures all the rest of it, which takes minutes on an endless one; a text that holds
-// one is wrapped at any character instead.
+// word Qt measures all the rest of it, which takes over twenty seconds on a megabyte; a text that
+// holds an endless word is wrapped at any character instead.
 inline QTextOption::WrapMode wrapModeFor(QStringView text) {
     constexpr int endless = 10'000;
     int wordLength = 0;

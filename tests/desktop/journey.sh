@@ -34,7 +34,7 @@ start_browser() {
 }
 
 start_program() {
-    background launch -reverse # an option that Qt would obey, mirroring every control
+    background launch -qwindowgeometry 300x300 # which Qt would obey, resizing the home window
     program=$!
     eventually shown home
 }

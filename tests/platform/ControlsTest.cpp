@@ -96,10 +96,10 @@ private Q_SLOTS:
         auto& box = find<TextBox>(open(windows::creative), "Text1");
         QElapsedTimer clock;
         clock.start();
-        pasteInto(box, QString(1'000'000, u'W'));
+        pasteInto(box, QString(2'000'000, u'W'));
         box.repaint();
-        QCOMPARE(box.text().size(), 1'000'000);
-        QVERIFY(clock.elapsed() < 20'000); // about a second, or else minutes
+        QCOMPARE(box.text().size(), 2'000'000);
+        QVERIFY(clock.elapsed() < 20'000); // a few seconds, or else more than a minute
     }
 
     void contextMenuIsInFrench() {
