@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,15 @@ void report(const QString& failure) {
                                     QMessageBox::Ok, QApplication::activeWindow());
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->show();
+}
+
+// Under CUPS, QPrinter starts on A4 whatever the paper is. A4 stays if the printer reports none.
+void takePaper(QPrinter& printer, const QPrinterInfo& info) {
+    QPageSize paper = info.defaultPageSize();
+    // Qt would ask for a custom sheet without its measures; one point narrower, it spells them out.
+    if (paper.key() == "Custom")
+        paper = QPageSize(paper.sizePoints() - QSize(1, 0), {}, QPageSize::ExactMatch);
+    printer.setPageSize(paper);
 }
 
 void setMargins(QPrinter& printer, const PrintSettings& settings) {
@@ -77,6 +87,8 @@ void print(const QString& text, const PrintSettings& settings) {
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(QApplication::applicationName());
     printer.setResolution(settings.dotsPerInch);
+    if (printer.paintEngine()->type() == QPaintEngine::Pdf) // Windows hands over its paper itself
+        takePaper(printer, defaultPrinter);
     setMargins(printer, settings);
     if (!printPages(printer, text, printerFont(settings.font)))
         report("Le texte n'a pas pu être envoyé à l'imprimante.");

@@ -16,8 +16,8 @@ struct PrintSettings {
 };
 
 // Prints CR LF text as one document, wrapping lines and breaking pages so that all of it reaches
-// paper. The user is told when the print cannot be made. Success is never announced, because Qt
-// reports it even for a job that the print server refuses.
+// the printer's current paper. The user is told when the print cannot be made. Success is never
+// announced, because Qt reports it even for a job that the print server refuses.
 void print(const QString& text, const PrintSettings& settings);
 
 } // namespace outragix

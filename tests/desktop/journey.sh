@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # One person's way through the real program, with a real pointer, keyboard, clipboard and print
 # queue. The script that reads this file says how to `launch` the program, how to read what is
-# `pasted`, and how to turn a spooled job into a PDF (`as_pdf`).
+# `pasted`, how to turn a spooled job into a PDF (`as_pdf`), and which paper follows the first one
+# in the printer (`second_paper`).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/desktop.sh"
 
@@ -20,7 +21,7 @@ start_print_server() {
         "StateDir $cups/state" "Printcap $cups/printcap" {Access,Error,Page}Log" $cups/log" >"$cups/files.conf"
     background cupsd -f -c "$cups/cupsd.conf" -s "$cups/files.conf"
     eventually test -S "$CUPS_SERVER"
-    lpadmin -p paper -E -v file:///dev/null -m drv:///sample.drv/generic.ppd -o PageSize=A4 \
+    lpadmin -p paper -E -v file:///dev/null -m drv:///sample.drv/generic.ppd -o PageSize=Letter \
         2> >(grep -v deprecated >&2)
 }
 
@@ -56,15 +57,20 @@ close() {
     xdotool key alt+F4
 }
 
-# printed JOB TEXT: waits for the job, leaves it as job.pdf, and checks that it holds the whole text.
+# printed JOB PAPER TEXT: waits for the job, leaves it as job.pdf, and checks that it holds the whole
+# text on that paper.
 printed() {
-    local job
+    local -A sheets=([Letter]='612 x 792' [A5]='420 x 595')
+    local job sheet=${sheets[$2]}
     job=$(printf '%s/cups/spool/d%05d-001' "$scratch" "$1")
     eventually test -s "$job"
     as_pdf "$job" "$scratch/job.pdf"
-    # Only what lies on the A4 sheet counts. Wine's driver names the hyphen's glyph a soft hyphen.
-    cmp <(pdftotext -raw -W 595 -H 842 "$scratch/job.pdf" - | sed 's/\xC2\xAD/-/g' |
-        tr -d '[:space:]') <(tr -d '[:space:]' <<<"$2") || fail "job $1 does not hold: $2"
+    [[ $(pdfinfo "$scratch/job.pdf") == *" $sheet pts"* ]] || fail "job $1 is not on $2 paper"
+    # Only what lies on the sheet counts, read from the top down: pages printed over one another
+    # come out shuffled. Wine's driver names the hyphen's glyph a soft hyphen.
+    cmp <(pdftotext -layout -W "${sheet% x *}" -H "${sheet#* x }" "$scratch/job.pdf" - |
+        sed 's/\xC2\xAD/-/g' | tr -d '[:space:]') <(tr -d '[:space:]' <<<"$3") ||
+        fail "job $1 does not hold: $3"
 }
 
 closing_the_first_window() {
@@ -93,7 +99,7 @@ writing_a_letter() {
 printing_the_letter() {
     step "the letter is printed in Times, 50 points inside the printable area"
     press automatic print
-    printed 1 "$letter"
+    printed 1 Letter "$letter"
     pdffonts "$scratch/job.pdf" | grep -qE 'Times|LiberationSerif' || fail "wrong font"
     # This printer leaves 12 points unprinted at each edge.
     pdftotext -bbox "$scratch/job.pdf" - | awk -F'"' '
@@ -102,7 +108,8 @@ printing_the_letter() {
         END { print wrong; exit wrong || lines != 3 }' >"$scratch/wrong" ||
         fail "wrong margin or size: $(<"$scratch/wrong")"
 
-    step "a long text with a word wider than the page is printed whole"
+    step "a long text with a word wider than the page is printed whole, on $second_paper paper"
+    lpadmin -p paper -o PageSize="$second_paper"
     local long
     long=$(seq --separator ' ' 3000; seq --separator x 500; seq 100)
     press automatic home
@@ -112,7 +119,7 @@ printing_the_letter() {
     click creative 300 430
     xdotool key ctrl+v
     press creative print
-    printed 2 "$long"
+    printed 2 "$second_paper" "$long"
 }
 
 changing_modes() {
