@@ -2,6 +2,8 @@
 
 #include "platform/Look.h"
 
+#include <QWindow>
+
 namespace outragix {
 namespace {
 
@@ -18,6 +20,15 @@ Application::Application() : QApplication(fixedArgumentCount, fixedArguments) {
     adoptClassicLook();
     if (french_.load(":/qtbase_fr.qm"))
         installTranslator(&french_);
+}
+
+// Qt delivers the clicks and keys that were queued for a window even once it has been hidden, so
+// the second half of a double click would press a button that is no longer on the screen.
+bool Application::notify(QObject* receiver, QEvent* event) {
+    const auto* window = qobject_cast<QWindow*>(receiver);
+    if (window && !window->isVisible() && event->isInputEvent())
+        return true;
+    return QApplication::notify(receiver, event);
 }
 
 void End() {

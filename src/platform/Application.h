@@ -11,6 +11,8 @@ public:
     Application();
 
 private:
+    bool notify(QObject* receiver, QEvent* event) override;
+
     QTranslator french_;
 };
 

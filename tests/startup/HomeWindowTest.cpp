@@ -28,6 +28,28 @@ private Q_SLOTS:
         }
     }
 
+    void secondPressFindsTheWindowHiddenAndDoesNothing_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("double click") << Qt::Key_unknown;
+        QTest::newRow("Space twice") << Qt::Key_Space;
+        QTest::newRow("Enter twice") << Qt::Key_Return;
+    }
+
+    void secondPressFindsTheWindowHiddenAndDoesNothing() {
+        QFETCH(Qt::Key, key);
+        Window& home = open(windows::home);
+        click(home, "Option3");
+        QWidget& start = find(home, "Command1");
+        start.setFocus();
+        for (int round = 0; round < 2; ++round) {
+            if (key == Qt::Key_unknown)
+                click(start);
+            else
+                press(home, key);
+            QCOMPARE(visibleWindows(), "Jargonaute");
+        }
+    }
+
     void arrowsSelectEvenFromAnOptionReachedByTab() {
         Window& home = open(windows::home);
         press(home, Qt::Key_Tab);
